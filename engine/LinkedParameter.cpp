@@ -1,0 +1,58 @@
+#include "engine/LinkedParameter.h"
+
+namespace
+{
+/** JUCE snaps a value to the parameter's grid at every conversion, which can move it by a step or two. */
+bool isSameValue (float a, float b)
+{
+    constexpr float snappingError = 5.0e-7f;
+    return std::abs (a - b) <= snappingError;
+}
+} // namespace
+
+LinkedParameter::LinkedParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId)
+    : parameter (*state.getParameter (parameterId)),
+      rawValue (*state.getRawParameterValue (parameterId))
+{
+    parameter.addListener (this);
+}
+
+LinkedParameter::~LinkedParameter()
+{
+    parameter.removeListener (this);
+}
+
+void LinkedParameter::correct (float newValue)
+{
+    if (isSameValue (newValue, get()))
+        return;
+
+    parameter.setValue (parameter.convertTo0to1 (newValue));
+    rawValue = parameter.convertFrom0to1 (parameter.getValue());
+    unannounced = true;
+}
+
+void LinkedParameter::announceCorrection()
+{
+    if (! unannounced.exchange (false))
+        return;
+
+    const float normalised = parameter.getValue();
+    parameter.sendValueChangedMessageToListeners (normalised);
+    expectedEcho = parameter.convertFrom0to1 (normalised);
+}
+
+bool LinkedParameter::takeEcho()
+{
+    return isSameValue (expectedEcho.exchange (noEcho), get());
+}
+
+void LinkedParameter::parameterValueChanged (int, float newNormalisedValue)
+{
+    // Everyone is hearing a value now, so an older correction needs no word. Clearing before comparing means that a
+    // correction made by another thread at this very moment is not lost.
+    unannounced = false;
+
+    if (! isSameValue (newNormalisedValue, parameter.getValue()))
+        unannounced = true;
+}

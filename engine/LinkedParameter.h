@@ -1,0 +1,43 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+/** A parameter that the engine may overrule when another one changes: a pushed threshold, a switched-off solo.
+
+    Such a correction can't simply be made with setValueNotifyingHost(). That would take this parameter's listener lock
+    while the other's is held, which deadlocks against a thread doing the opposite, and the VST3 wrapper drops whatever
+    is said during a change that came from the host. So correct() changes the value at once but silently, and
+    announceCorrection() tells the host and the editor later.
+
+    announceCorrection() belongs to the message thread. The rest takes no lock and may be called from any thread. */
+class LinkedParameter final : private juce::AudioProcessorParameter::Listener
+{
+public:
+    LinkedParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId);
+    ~LinkedParameter() override;
+
+    float get() const { return rawValue.load(); }
+
+    void correct (float newValue);
+    void announceCorrection();
+
+    /** Hosts send an announced value back to the plug-in a block or two later, when it may be out of date. Call this
+        once for each change: it returns true if the change is only that echo. */
+    bool takeEcho();
+
+    /** Makes the next change count as a real one, whatever its value. */
+    void forgetEcho() { expectedEcho = noEcho; }
+
+private:
+    void parameterValueChanged (int, float newNormalisedValue) override;
+    void parameterGestureChanged (int, bool) override {}
+
+    static constexpr float noEcho = std::numeric_limits<float>::infinity();
+
+    juce::RangedAudioParameter& parameter;
+    std::atomic<float>& rawValue;
+    std::atomic<bool> unannounced { false };
+    std::atomic<float> expectedEcho { noEcho };
+
+    JUCE_DECLARE_NON_COPYABLE (LinkedParameter)
+};

@@ -1,0 +1,30 @@
+#include "engine/ThresholdPair.h"
+
+ThresholdPair::ThresholdPair (juce::AudioProcessorValueTreeState& state, const juce::String& bandName)
+    : bottom (state, "thresholdBottom" + bandName),
+      top (state, "thresholdTop" + bandName)
+{
+}
+
+void ThresholdPair::update (LinkedParameter& changed)
+{
+    // A late echo of an earlier push must not throw back the threshold that is still being moved.
+    const bool changedWins = ! changed.takeEcho();
+    const bool bottomWins = (&changed == &bottom) == changedWins;
+
+    if (bottom.get() > bottomMax)
+        bottom.correct (bottomMax);
+
+    if (top.get() < topMin)
+        top.correct (topMin);
+
+    const float bottomValue = bottom.get(), topValue = top.get();
+
+    if (bottomValue <= topValue - minGap)
+        return;
+
+    if (bottomWins)
+        top.correct (bottomValue + minGap);
+    else
+        bottom.correct (topValue - minGap);
+}
