@@ -21,6 +21,16 @@ std::unique_ptr<juce::RangedAudioParameter> createParameter (const ParameterDefi
 }
 } // namespace
 
+std::vector<juce::String> allParameterIds()
+{
+    std::vector<juce::String> ids;
+
+    for (const auto& definition : parameterDefinitions)
+        ids.emplace_back (definition.id);
+
+    return ids;
+}
+
 juce::AudioProcessorValueTreeState::ParameterLayout VexmorAudioProcessor::createParameterLayout()
 {
     juce::AudioProcessorValueTreeState::ParameterLayout layout;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <juce_core/juce_core.h>
+
 #include <array>
+#include <vector>
 
 /** One of the plug-in's parameters, in its own units. */
 struct ParameterDefinition
@@ -63,6 +66,8 @@ inline constexpr auto parameterDefinitions = []
         { "mix", "Mix", unit, 1.0f, polled },
     });
 }();
+
+std::vector<juce::String> allParameterIds();
 
 /** "in" and "out" reach this far either way. */
 inline constexpr float inOutRangeDb = 32.0f;
