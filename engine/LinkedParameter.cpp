@@ -27,8 +27,12 @@ void LinkedParameter::correct (float newValue)
     if (isSameValue (newValue, get()))
         return;
 
-    parameter.setValue (parameter.convertTo0to1 (newValue));
-    rawValue = parameter.convertFrom0to1 (parameter.getValue());
+    const float normalised = parameter.convertTo0to1 (newValue);
+    parameter.setValue (normalised);
+
+    // Not read back from the parameter: if another thread has set that meanwhile, the two must differ, so that the
+    // tree sees a change when we announce and has the listener settle it.
+    rawValue = parameter.convertFrom0to1 (normalised);
     unannounced = true;
 }
 
