@@ -1,0 +1,71 @@
+#include "tests/support/Plugin.h"
+
+namespace
+{
+constexpr const char *bottom = "thresholdBottomLow", *top = "thresholdTopLow";
+
+TEST (ThresholdLink, TheMovedThresholdWins)
+{
+    const struct
+    {
+        const char* what;
+        Settings moves;
+        float bottomAfter, topAfter;
+    } cases[] {
+        { "first move of a top", { { top, 0.3f } }, 0.295f, 0.3f },
+        { "first move of a bottom", { { bottom, 0.6f } }, 0.6f, 0.605f },
+        { "one after the other", { { bottom, 0.4f }, { top, 0.13f } }, 0.125f, 0.13f },
+        { "back to where it was", { { bottom, 0.6f }, { top, 0.5775f } }, 0.5725f, 0.5775f },
+        { "upper limit", { { bottom, 1.0f } }, 0.995f, 1.0f },
+        { "lower limit", { { top, 0.0f } }, 0.0f, 0.005f },
+        { "just enough room", { { top, 0.495f } }, 0.49f, 0.495f },
+        { "another band", { { "thresholdTopMid", 0.1f }, { "thresholdBottomHigh", 0.9f } }, 0.49f, 0.5775f },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const Plugin plugin (c.moves);
+        plugin.expectValues ({ { bottom, c.bottomAfter }, { top, c.topAfter } });
+        EXPECT_TRUE (waitUntil ([&] { return plugin.hostIsUpToDate(); }));
+        plugin.expectValues ({ { bottom, c.bottomAfter }, { top, c.topAfter } });
+    }
+}
+
+TEST (ThresholdLink, NoStepOfAnyWalkIsThrownBack)
+{
+    Plugin plugin;
+    juce::Random random (1);
+
+    for (int step = 0; step < 5000; ++step)
+    {
+        const bool movesTop = random.nextBool();
+        const float value = (float) random.nextInt (101) / 100.0f, b = plugin.get (bottom), t = plugin.get (top);
+        const float kept = movesTop ? std::max (value, 0.005f) : std::min (value, 0.995f);
+        plugin.set (movesTop ? top : bottom, value);
+
+        ASSERT_NEAR (plugin.get (bottom), movesTop ? std::min (b, kept - 0.005f) : kept, 1.0e-6f);
+        ASSERT_NEAR (plugin.get (top), movesTop ? kept : std::max (t, kept + 0.005f), 1.0e-6f);
+    }
+}
+
+TEST (ThresholdLink, TheHostsLateEchoOfAPushIsNoMove)
+{
+    Plugin plugin (Settings { { bottom, 0.6f } });
+    ASSERT_TRUE (waitUntil ([&] { return plugin.hostIsUpToDate(); }));
+
+    plugin.set ({ { bottom, 0.7f }, { top, 0.605f } });
+    plugin.expectValues ({ { bottom, 0.7f }, { top, 0.705f } });
+    EXPECT_TRUE (waitUntil ([&] { return plugin.hostIsUpToDate(); }));
+}
+
+TEST (Solo, TheLastOneSwitchedOnIsTheOnlyOne)
+{
+    Plugin plugin ({ { "soloLow", 1.0f }, { "soloMid", 1.0f } });
+    plugin.expectValues ({ { "soloLow", 0.0f }, { "soloMid", 1.0f }, { "soloHigh", 0.0f } });
+
+    plugin.set ({ { "soloLow", 1.0f }, { "soloLow", 1.0f }, { "soloHigh", 0.0f } });
+    EXPECT_TRUE (waitUntil ([&] { return plugin.hostIsUpToDate(); }));
+    plugin.expectValues ({ { "soloLow", 1.0f }, { "soloMid", 0.0f }, { "soloHigh", 0.0f } });
+}
+} // namespace
