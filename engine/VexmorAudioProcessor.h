@@ -92,6 +92,7 @@ private:
     void processChannel (std::span<float> samples, int channel);
     void processPass (std::span<float> samples, int channel);
     void processBands (std::span<float> samples, int channel);
+    void applyDynamics (std::span<float> samples, BandDynamics& dynamics, int channel) const;
 
     /** Each stage runs over this many samples before the next one does. A short loop with one job keeps the processor's
         pipeline full, where the whole chain in one loop would wait on every logarithm. */

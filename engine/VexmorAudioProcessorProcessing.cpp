@@ -194,13 +194,23 @@ void VexmorAudioProcessor::processBands (std::span<float> samples, int channel)
             bandSamples[band][i] = parts[band];
     }
 
-    // Each band is mixed with its own dry signal, which has been through the same filters and so is in phase.
     for (std::size_t band = 0; band < numBands; ++band)
-        for (auto& sample : std::span (bandSamples[band]).first (samples.size()))
-            sample = blend (sample, bands[band].dynamics.processSample (sample, channel), mixAmount);
+        applyDynamics (std::span (bandSamples[band]).first (samples.size()), bands[band].dynamics, channel);
 
     const auto& [low, mid, high] = bandSamples;
 
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = (low[i] + mid[i]) + high[i];
+}
+
+void VexmorAudioProcessor::applyDynamics (std::span<float> samples, BandDynamics& dynamics, int channel) const
+{
+    std::array<float, passLength> levelsDb;
+
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        levelsDb[i] = dynamics.detect (samples[i], channel);
+
+    // The band is mixed with its own dry signal, which has been through the same filters and so is in phase.
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = blend (samples[i], dynamics.processSample (samples[i], levelsDb[i], channel), mixAmount);
 }

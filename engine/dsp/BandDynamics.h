@@ -25,7 +25,16 @@ public:
     /** Works out the ratios and gains from the settings. Call it before each block. */
     void update();
 
-    float processSample (float x, int channel)
+    /** Returns the level of a sample in decibels. The detector stands still while the band is bypassed or muted. */
+    float detect (float x, int channel)
+    {
+        return params->bypass || isMuted() ? silenceDb : followers[(std::size_t) channel].process (x * inputGain);
+    }
+
+    /** Returns the band's output for a sample and the level that detect() gave for it, and moves the meters.
+        The two are apart so that a run of samples can be detected first: a power that has to wait for its logarithm
+        is a good deal slower. */
+    float processSample (float x, float levelDb, int channel)
     {
         if (params->bypass)
         {
@@ -35,14 +44,14 @@ public:
 
         bypassLatched = false;
 
-        if (params->anySoloActive && ! params->soloed)
+        if (isMuted())
         {
             restMetersOnce (soloMuteLatched);
             return 0.0f;
         }
 
         soloMuteLatched = false;
-        return applyCurve (x * inputGain, channel);
+        return applyCurve (x * inputGain, levelDb, channel);
     }
 
     /** The meters, in decibels. The peaks are those of all channels together. */
@@ -51,9 +60,10 @@ public:
     std::atomic<float> inputPeakHold { meterFloorDb }, outputPeakHold { meterFloorDb };
 
 private:
-    float applyCurve (float sample, int channel)
+    bool isMuted() const { return params->anySoloActive && ! params->soloed; }
+
+    float applyCurve (float sample, float levelDb, int channel)
     {
-        const float levelDb = followers[(std::size_t) channel].process (sample);
         auto& outputSmoother = channel == 0 ? outputSmootherLeft : outputSmootherRight;
         updateMeters (levelDb, channel == 0 ? inputSmootherLeft : inputSmootherRight, inputPeak);
 
@@ -71,7 +81,9 @@ private:
         const float makeupDb = params->outputGainDb;
 
         updateMeters (levelDb <= meterFloorDb ? meterFloorDb : curveDb + makeupDb, outputSmoother, outputPeak);
-        return sample * decibelsToGain (curveDb - levelDb + makeupDb);
+
+        // A track is silent much of the time, and silence needs no gain worked out.
+        return sample == 0.0f ? sample : sample * decibelsToGain (curveDb - levelDb + makeupDb);
     }
 
     void updateMeters (float levelDb, LevelSmoother& smoother, PeakHolder& peak) const

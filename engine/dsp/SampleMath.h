@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -48,7 +50,10 @@ inline float bipolarGain (float position, float rangeDb)
 /** Keeps a decaying memory out of the denormal range, where processors slow to a crawl. */
 inline float flushDenormal (float value)
 {
-    if (std::abs (value) < std::numeric_limits<float>::min() && value != 0.0f) [[unlikely]]
+    // Tested on the bits, where zero wraps round to the top: one branch, which silence doesn't take either.
+    constexpr auto largestDenormal = std::bit_cast<std::uint32_t> (std::numeric_limits<float>::min()) - 1;
+
+    if (std::bit_cast<std::uint32_t> (std::abs (value)) - 1 < largestDenormal) [[unlikely]]
         return 0.0f;
 
     return value;

@@ -11,6 +11,8 @@ struct LowBand : testing::Test
     /** With no attack or release, a constant sample is its own level. */
     LowBand() { dynamics.prepare (sampleRate, 1, 0.0f, 0.0f); }
 
+    float process (float x) { return dynamics.processSample (x, dynamics.detect (x, 0), 0); }
+
     float gainDbAt (float levelDb, int numSamples = 1)
     {
         const float in = std::pow (10.0f, levelDb / 20.0f);
@@ -18,7 +20,7 @@ struct LowBand : testing::Test
         dynamics.update();
 
         while (numSamples-- > 0)
-            out = dynamics.processSample (in, 0);
+            out = process (in);
 
         return 20.0f * std::log10 (out / in);
     }
@@ -56,11 +58,11 @@ TEST_F (LowBand, IsMutedByAnotherSoloUnlessBypassed)
 {
     gainDbAt (-10.0f);
     params.anySoloActive = true;
-    EXPECT_EQ (dynamics.processSample (0.5f, 0), 0.0f);
+    EXPECT_EQ (process (0.5f), 0.0f);
     EXPECT_EQ (dynamics.inputPeakHold, -80.0f);
 
     params.bypass = true;
-    EXPECT_EQ (dynamics.processSample (0.5f, 0), 0.5f);
+    EXPECT_EQ (process (0.5f), 0.5f);
 }
 
 TEST (EnvelopeFollower, RisesAtOnceAndFallsWithItsReleaseTime)
