@@ -26,7 +26,7 @@ inline float decibelsToGain (float decibels)
 {
     // A good deal cheaper than pow, and the same once rounded to float.
     const double exponent = std::max (silenceDb, decibels) / 20.0f;
-    return (float) std::exp (exponent * std::numbers::ln10);
+    return (float) std::exp2 (exponent * (std::numbers::ln10 / std::numbers::ln2));
 }
 
 inline float gainToDecibels (float gain)
