@@ -57,3 +57,8 @@ use_scratch_home() {
     unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
     mkdir "$HOME"
 }
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
