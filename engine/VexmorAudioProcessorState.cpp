@@ -45,13 +45,22 @@ juce::ValueTree toValueTree (const juce::XmlElement& xml)
     return tree;
 }
 
-/** A parameter whose value is removed takes its default. */
-void removeNonFiniteValues (juce::ValueTree& tree, const juce::AudioProcessorValueTreeState& apvts)
+/** Turns the values' texts into numbers. One that is not finite is removed, so that the parameter takes its default. */
+void parseValues (juce::ValueTree& tree, const juce::AudioProcessorValueTreeState& apvts)
 {
     for (auto child : tree)
-        if (const auto* parameter = apvts.getParameter (child[idProperty].toString()))
-            if (! QF::parseFiniteValue (child[valueProperty].toString(), parameter->getNormalisableRange()))
-                child.removeProperty (valueProperty, nullptr);
+    {
+        const auto* parameter = apvts.getParameter (child[idProperty].toString());
+
+        if (parameter == nullptr || ! child.hasProperty (valueProperty))
+            continue;
+
+        if (const auto value =
+                QF::parseFiniteValue (child[valueProperty].toString(), parameter->getNormalisableRange()))
+            child.setProperty (valueProperty, *value, nullptr);
+        else
+            child.removeProperty (valueProperty, nullptr);
+    }
 }
 
 /** The tree does not notice the silent correction of a LinkedParameter. */
@@ -84,7 +93,7 @@ void VexmorAudioProcessor::setStateInformation (const void* data, int sizeInByte
         return;
 
     auto tree = toValueTree (*xml);
-    removeNonFiniteValues (tree, apvts);
+    parseValues (tree, apvts);
 
     for (auto& band : bands)
     {

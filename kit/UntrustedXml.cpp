@@ -163,9 +163,12 @@ std::unique_ptr<juce::XmlElement> parseUntrustedXml (const void* data, int sizeI
 
 std::optional<float> parseFiniteValue (const juce::String& text, const juce::NormalisableRange<float>& range)
 {
-    const double value = text.getDoubleValue();
+    // Not String::getDoubleValue(), which overflows on a long exponent.
+    const auto number = text.trimStart().trimCharactersAtStart ("+").toStdString();
+    double value = 0.0;
+    const auto error = std::from_chars (number.data(), number.data() + number.size(), value).ec;
 
-    if (! std::isfinite (value))
+    if (error == std::errc::result_out_of_range || ! std::isfinite (value))
         return std::nullopt;
 
     return (float) std::clamp (value, (double) range.start, (double) range.end);

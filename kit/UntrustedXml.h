@@ -14,6 +14,6 @@ namespace QF
 std::unique_ptr<juce::XmlElement> parseUntrustedXml (const void* data, int sizeInBytes);
 
 /** Reads a text as a parameter's value, held within the parameter's range. Text that is no number reads as 0, as it
-    does in JUCE; "nan" and "inf" give nothing. */
+    does in JUCE; "nan", "inf" and what a double can't hold give nothing. */
 std::optional<float> parseFiniteValue (const juce::String& text, const juce::NormalisableRange<float>& range);
 } // namespace QF
