@@ -5,6 +5,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 release_bundle=$root/build/release/Vexmor_artefacts/Release/VST3/Vexmor.vst3
+windows_bundle=$root/build/windows/Vexmor_artefacts/Release/VST3/Vexmor.vst3
 
 # Installs those of the given Debian packages that are missing, through sudo unless we are root.
 install_packages() {
