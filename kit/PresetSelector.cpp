@@ -163,12 +163,13 @@ void PresetSelector::showAlert (const juce::String& title, const juce::String& m
         alert->addButton ("OK", dismissed, returnKey, escapeKey);
     }
 
-    const auto onClose = [onReplace, window = SafePointer (alert.get())] (int result)
+    const auto onClose = [this, onReplace, window = SafePointer (alert.get())] (int result)
     {
         if (window == nullptr)
             return;
 
-        window->setVisible (false);
+        // Destroyed rather than hidden, for the reason given at componentVisibilityChanged().
+        alert.reset();
 
         if (result == confirmed)
             onReplace();

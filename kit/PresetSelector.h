@@ -14,7 +14,7 @@ namespace QF
     The current preset's name and id live in the processor, so that they outlast the window; they change only when a
     preset has really been loaded or written. Everything here belongs to the message thread.
     The class is split by concern over PresetSelector*.cpp. */
-class PresetSelector final : public juce::Component
+class PresetSelector final : public juce::Component, private juce::ComponentListener
 {
 public:
     /** All that is pointed to must outlive the selector. A preset stores the listed parameters, in that order. */
@@ -79,6 +79,7 @@ private:
 
     // Saving
     void launchSaveDialog();
+    void componentVisibilityChanged (juce::Component& dialog) override;
     void saveFileChosen (const juce::FileChooser& chooser);
     void saveOrReport (const juce::File& file);
 

@@ -25,6 +25,17 @@ void PresetSelector::launchSaveDialog()
         Browser::saveMode | Browser::canSelectFiles | (dialogAsksBeforeReplacing() ? Browser::warnAboutOverwriting : 0);
 
     saveChooser.launchAsync (dialogFlags, [this] (const juce::FileChooser& chooser) { saveFileChosen (chooser); });
+
+    if (auto* jucesOwnDialog = dynamic_cast<juce::FileChooserDialogBox*> (getCurrentlyModalComponent()))
+        jucesOwnDialog->addComponentListener (this);
+}
+
+// Cancel only hides JUCE's dialog. On X11 JUCE then asks after the window manager's frame, which is just being
+// destroyed, and that error ends any host that doesn't catch it. Without a window it has nothing to ask.
+void PresetSelector::componentVisibilityChanged (juce::Component& dialog)
+{
+    if (! dialog.isVisible())
+        dialog.removeFromDesktop();
 }
 
 void PresetSelector::saveFileChosen (const juce::FileChooser& chooser)

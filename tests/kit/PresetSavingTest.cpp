@@ -113,6 +113,21 @@ TEST_F (PresetDialogsOnScreen, SavingAddsTheExtensionAndAsksOnceBeforeReplacing)
     }
 }
 
+TEST_F (PresetDialogsOnScreen, CancellingLeavesNoHiddenWindowForX11ToStumbleOver)
+{
+    presets->selector.saveButton.onClick();
+    dialog()->setVisible (false); // all that its Cancel button does
+
+    for (int i = 0; i < juce::ComponentPeer::getNumPeers(); ++i)
+        EXPECT_NE (juce::ComponentPeer::getPeer (i)->getComponent().getName(), "Save preset");
+
+    deliverMessages();
+    EXPECT_EQ (presets->current(), preset ("-init-", 1));
+
+    saveAs ("Mine");
+    EXPECT_EQ (presets->current(), preset ("Mine", 2));
+}
+
 TEST_F (PresetDialogsOnScreen, AFailedSaveSaysSo)
 {
     presetFile ("User/Mine.qfpreset").createDirectory();
