@@ -4,10 +4,8 @@ TwoValueSliderAttachment::TwoValueSliderAttachment (juce::AudioProcessorValueTre
                                                     const juce::String& bottomParameterId,
                                                     const juce::String& topParameterId, juce::Slider& twoValueSlider)
     : slider (twoValueSlider),
-      bottomAttachment (*state.getParameter (bottomParameterId),
-                        [this] (float value) { slider.setMinValue (value, juce::sendNotificationAsync, true); }),
-      topAttachment (*state.getParameter (topParameterId),
-                     [this] (float value) { slider.setMaxValue (value, juce::sendNotificationAsync, true); })
+      bottomAttachment (*state.getParameter (bottomParameterId), [this] (float value) { showBottom (value); }),
+      topAttachment (*state.getParameter (topParameterId), [this] (float value) { showTop (value); })
 {
     const auto range = state.getParameterRange (bottomParameterId);
     slider.setRange (range.start, range.end);
@@ -29,6 +27,18 @@ TwoValueSliderAttachment::~TwoValueSliderAttachment()
     slider.onDragStart = slider.onValueChange = slider.onDragEnd = nullptr;
 }
 
+void TwoValueSliderAttachment::showBottom (float value)
+{
+    shownBottom = value;
+    slider.setMinValue (value, juce::sendNotificationAsync, true);
+}
+
+void TwoValueSliderAttachment::showTop (float value)
+{
+    shownTop = value;
+    slider.setMaxValue (value, juce::sendNotificationAsync, true);
+}
+
 void TwoValueSliderAttachment::beginDrag()
 {
     const auto thumb = (Thumb) slider.getThumbBeingDragged();
@@ -46,7 +56,11 @@ void TwoValueSliderAttachment::writeDraggedThumb()
         return;
 
     const bool isBottom = thumbBeingDragged == Thumb::bottom;
-    draggedAttachment().setValueAsPartOfGesture ((float) (isBottom ? slider.getMinValue() : slider.getMaxValue()));
+    const auto value = (float) (isBottom ? slider.getMinValue() : slider.getMaxValue());
+
+    // What came from the parameter is not written back. By now it may be out of date.
+    if (value != (isBottom ? shownBottom : shownTop))
+        draggedAttachment().setValueAsPartOfGesture (value);
 
     // The slider moves the other thumb by itself, in passing or with shift held, and its parameter knows nothing of it.
     (isBottom ? topAttachment : bottomAttachment).sendInitialUpdate();

@@ -23,6 +23,8 @@ public:
     Thumb getThumbBeingDragged() const { return thumbBeingDragged; }
 
 private:
+    void showBottom (float value);
+    void showTop (float value);
     void beginDrag();
     void writeDraggedThumb();
     void endDrag();
@@ -30,6 +32,7 @@ private:
 
     juce::Slider& slider;
     juce::ParameterAttachment bottomAttachment, topAttachment;
+    float shownBottom = 0.0f, shownTop = 0.0f;
     Thumb thumbBeingDragged = Thumb::none;
 
     JUCE_DECLARE_NON_COPYABLE (TwoValueSliderAttachment)
