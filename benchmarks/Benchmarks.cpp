@@ -2,6 +2,7 @@
 // machine to another. Run by scripts/benchmark.
 
 #include "editor/VexmorAudioProcessorEditor.h"
+#include "tools/host/Blocks.h"
 #include "tools/host/DrumLoop.h"
 
 #include <benchmark/benchmark.h>
@@ -13,11 +14,6 @@ namespace
 {
 constexpr double sampleRate = 48000.0;
 constexpr int usualBlock = 512;
-
-void reportFrames (benchmark::State& state, int framesPerIteration)
-{
-    state.counters["frames"] = framesPerIteration;
-}
 
 /** The logarithms and powers that three bands of stereo need, taken in the obvious way. */
 void yardstick (benchmark::State& state)
@@ -37,19 +33,7 @@ void yardstick (benchmark::State& state)
         benchmark::DoNotOptimize (sum);
     }
 
-    reportFrames (state, numFrames);
-}
-
-void play (VexmorAudioProcessor& processor, juce::AudioBuffer<float>& audio, int blockSize)
-{
-    juce::MidiBuffer noMidi;
-
-    for (int start = 0; start < audio.getNumSamples(); start += blockSize)
-    {
-        const int length = std::min (blockSize, audio.getNumSamples() - start);
-        juce::AudioBuffer<float> block (audio.getArrayOfWritePointers(), audio.getNumChannels(), start, length);
-        processor.processBlock (block, noMidi);
-    }
+    state.counters["frames"] = numFrames;
 }
 
 /** The drum loop is followed by the given silence. */
@@ -69,10 +53,10 @@ void process (benchmark::State& state, int blockSize, bool distorted, int silent
     for (auto _ : state)
     {
         audio.makeCopyOf (input, true);
-        play (processor, audio, blockSize);
+        processInBlocks (processor, audio, blockSize);
     }
 
-    reportFrames (state, input.getNumSamples());
+    state.counters["frames"] = input.getNumSamples();
 }
 
 /** Records what a window would be asked to redraw. */
@@ -98,7 +82,7 @@ void tick (benchmark::State& state, int width)
     processor.apvts.getParameter ("preDist")->setValueNotifyingHost (1.0f);
     processor.apvts.getParameter ("preType")->setValueNotifyingHost (0.5f);
     auto audio = makeDrumLoop (sampleRate, 2);
-    play (processor, audio, usualBlock);
+    processInBlocks (processor, audio, usualBlock);
 
     VexmorAudioProcessorEditor editor (processor);
     editor.setSize (width, (int) (width / editor.getConstrainer()->getFixedAspectRatio()));

@@ -7,6 +7,11 @@ namespace
 constexpr const char* makerName = "Quillfen";
 
 #if JUCE_LINUX || JUCE_BSD
+constexpr bool followsXdg = true;
+#else
+constexpr bool followsXdg = false;
+#endif
+
 juce::File xdgFolder (const char* variable, const char* defaultInHome)
 {
     const auto path = juce::SystemStats::getEnvironmentVariable (variable, {});
@@ -16,37 +21,20 @@ juce::File xdgFolder (const char* variable, const char* defaultInHome)
                ? juce::File (path)
                : juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (defaultInHome);
 }
-
-juce::File dataFolder()
-{
-    return xdgFolder ("XDG_DATA_HOME", ".local/share");
-}
-
-/** Given a bare name, JUCE would make that folder straight in the home folder. */
-juce::String settingsFolderName()
-{
-    return xdgFolder ("XDG_CONFIG_HOME", ".config").getChildFile (makerName).getFullPathName();
-}
-#else
-juce::File dataFolder()
-{
-    return juce::File::getSpecialLocation (juce::File::commonApplicationDataDirectory);
-}
-
-juce::String settingsFolderName()
-{
-    return makerName;
-}
-#endif
 } // namespace
 
 juce::File getPresetFolder (const juce::String& productName)
 {
-    return dataFolder().getChildFile (makerName).getChildFile (productName).getChildFile ("Presets");
+    const auto base = followsXdg ? xdgFolder ("XDG_DATA_HOME", ".local/share")
+                                 : juce::File::getSpecialLocation (juce::File::commonApplicationDataDirectory);
+
+    return base.getChildFile (makerName).getChildFile (productName).getChildFile ("Presets");
 }
 
 juce::String getSettingsFolderName()
 {
-    return settingsFolderName();
+    // Given the bare name on Linux, JUCE would make that folder straight in the home folder.
+    return followsXdg ? xdgFolder ("XDG_CONFIG_HOME", ".config").getChildFile (makerName).getFullPathName()
+                      : juce::String (makerName);
 }
 } // namespace QF

@@ -26,7 +26,7 @@ install_packages() {
 
 # What scripts/lib/with-screen needs, and a pointer to work it with.
 install_screen() {
-    install_packages xvfb xauth openbox xdotool
+    install_packages xvfb openbox xdotool
 }
 
 # build PRESET [TARGET...]

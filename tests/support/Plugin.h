@@ -2,6 +2,7 @@
 
 #include "engine/VexmorAudioProcessor.h"
 #include "tests/support/Helpers.h"
+#include "tools/host/Blocks.h"
 
 #include <map>
 
@@ -56,15 +57,7 @@ struct Plugin final : private juce::AudioProcessorListener
 
     juce::AudioBuffer<float> render (juce::AudioBuffer<float> audio, int blockSize = defaultBlockSize)
     {
-        juce::MidiBuffer noMidi;
-
-        for (int start = 0; start < audio.getNumSamples(); start += blockSize)
-        {
-            const int length = std::min (blockSize, audio.getNumSamples() - start);
-            juce::AudioBuffer<float> block (audio.getArrayOfWritePointers(), audio.getNumChannels(), start, length);
-            processor.processBlock (block, noMidi);
-        }
-
+        processInBlocks (processor, audio, blockSize);
         return audio;
     }
 

@@ -1,5 +1,7 @@
 #include "tools/host/HostedPlugin.h"
 
+#include "tools/host/Blocks.h"
+
 HostedPlugin::HostedPlugin (const juce::File& module)
 {
     constexpr double rateUntilPrepared = 44100.0;
@@ -30,12 +32,5 @@ void HostedPlugin::prepare (double sampleRate, int numChannels)
 
 void HostedPlugin::process (juce::AudioBuffer<float>& audio)
 {
-    juce::MidiBuffer noMidi;
-
-    for (int start = 0; start < audio.getNumSamples(); start += blockSize)
-    {
-        const int length = std::min (blockSize, audio.getNumSamples() - start);
-        juce::AudioBuffer<float> block (audio.getArrayOfWritePointers(), audio.getNumChannels(), start, length);
-        instance->processBlock (block, noMidi);
-    }
+    processInBlocks (*instance, audio, blockSize);
 }

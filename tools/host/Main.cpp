@@ -32,7 +32,7 @@ void showWindow (HostedPlugin& plugin, const Recording& loop)
 
     std::cout << "Close the window to finish." << std::endl;
 
-    for (const PluginWindow window (plugin, loop); window.isVisible();)
+    for (PluginWindow window (plugin, loop); ! window.wasClosed();)
         juce::MessageManager::getInstance()->runDispatchLoopUntil (pollMs);
 }
 

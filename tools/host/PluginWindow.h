@@ -12,8 +12,10 @@ class PluginWindow final : public juce::DocumentWindow
 public:
     PluginWindow (HostedPlugin& plugin, Recording loop);
 
-    void closeButtonPressed() override { setVisible (false); }
+    void closeButtonPressed() override { closed = true; }
+    bool wasClosed() const { return closed; }
 
 private:
+    bool closed = false;
     std::jthread audioThread;
 };
