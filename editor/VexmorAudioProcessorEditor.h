@@ -16,7 +16,7 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
-    /** Repaints what moves, the meters and the visible curve, and catches up with a state that the host has restored. */
+    /** Repaints what moves, the meters and the visible curve, and catches up with a restored state. */
     void timerCallback() override;
 
 private:

@@ -16,7 +16,7 @@ struct ThresholdPair
 
     ThresholdPair (juce::AudioProcessorValueTreeState& state, const juce::String& bandName);
 
-    /** Call this, from any thread, with the threshold that has changed. It wins, and pushes the other out of its way. */
+    /** The threshold that has changed wins, and pushes the other out of its way. Any thread may call this. */
     void update (LinkedParameter& changed);
 
     LinkedParameter bottom, top;

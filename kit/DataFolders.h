@@ -9,6 +9,6 @@ namespace QF
 /** Under the common application-data folder; on Linux, where a user can't write there, under $XDG_DATA_HOME. */
 juce::File getPresetFolder (const juce::String& productName);
 
-/** The folderName that makes juce::PropertiesFile use the user's application-data folder; on Linux, $XDG_CONFIG_HOME. */
+/** The folderName for a juce::PropertiesFile: under the user's application-data folder, or $XDG_CONFIG_HOME. */
 juce::String getSettingsFolderName();
 } // namespace QF

@@ -19,7 +19,8 @@ local function create()
                                           ARDOUR.TrackMode.Normal, true):front()
 
     -- Lua can't import audio, so this makes a silent region whose files are overwritten afterwards.
-    local region = track:bounce_range(0, seconds * sampleRate, ARDOUR.InterThreadInfo(), track:main_outs(), false, "Sine")
+    local region = track:bounce_range(0, seconds * sampleRate, ARDOUR.InterThreadInfo(), track:main_outs(), false,
+                                      "Sine")
     track:playlist():add_region(region, Temporal.timepos_t(0), 1, false)
 
     local insert = ARDOUR.LuaAPI.new_plugin(session, "Vexmor", ARDOUR.PluginType.VST3, "")
@@ -49,7 +50,9 @@ local function reopen()
     end
 end
 
+local actions = { create = create, reopen = reopen }
+
 AudioEngine:set_backend("None (Dummy)", "", "")
-;({ create = create, reopen = reopen })[action]()
+actions[action]()
 close_session()
 print("Ardour: " .. action .. " passed")
