@@ -42,11 +42,14 @@ struct Plugin final : private juce::AudioProcessorListener
             EXPECT_NEAR (get (id), value, 1.0e-6f) << id;
     }
 
+    bool hostKnows (const juce::AudioProcessorParameter& p) const
+    {
+        return std::abs (heardByHost.at (p.getParameterIndex()) - p.getValue()) < 1.0e-6f;
+    }
+
     bool hostIsUpToDate() const
     {
-        return std::ranges::all_of (
-            processor.getParameters(), [this] (const auto* p)
-            { return std::abs (heardByHost.at (p->getParameterIndex()) - p->getValue()) < 1.0e-6f; });
+        return std::ranges::all_of (processor.getParameters(), [this] (const auto* p) { return hostKnows (*p); });
     }
 
     void prepare (double sampleRate = 48000.0, int numChannels = 2)
