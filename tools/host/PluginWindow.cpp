@@ -25,13 +25,24 @@ void playLoop (std::stop_token stop, HostedPlugin& plugin, const Recording& loop
 } // namespace
 
 PluginWindow::PluginWindow (HostedPlugin& plugin, Recording loop)
-    : DocumentWindow (plugin.getInstance().getName(), juce::Colours::black, closeButton),
+    : DocumentWindow (plugin.getInstance().getName(), juce::Colours::black, closeButton, false),
       audioThread (playLoop, std::ref (plugin), std::move (loop))
 {
-    constexpr int screenMargin = 40;
+    constexpr int screenMargin = 40, wakeUpMs = 100;
 
     setUsingNativeTitleBar (true);
     setContentOwned (plugin.getInstance().createEditorIfNeeded(), true);
     setTopLeftPosition (screenMargin, screenMargin);
+
+    // Only now that it has its size, or a late report of the empty window's would shrink the editor.
+    addToDesktop();
     setVisible (true);
+    startTimer (wakeUpMs);
+}
+
+// JUCE looks at its X events only when a new one arrives, so the one that would show the editor can be left waiting.
+// Drawing makes the server send another.
+void PluginWindow::timerCallback()
+{
+    repaint (0, 0, 1, 1);
 }
