@@ -17,6 +17,9 @@ struct Window
             << "nothing is drawn";
     }
 
+    // JUCE's host answers a resize with a message that points at its window, and must not find that gone.
+    ~Window() { runMessageLoop (50); }
+
     juce::Component& editor() const { return *frame.getContentComponent(); }
 
     juce::Image snapshot() const { return snapshotFromScreen (frame); }
