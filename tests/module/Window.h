@@ -61,7 +61,12 @@ struct Window
     void savePreset (const juce::String& name) const
     {
         openSaveDialog();
-        xdotool ("getactivewindow mousemove --window %1 300 441 click 1");
+
+        // Now and then the window manager opens the dialog at its smallest, so the name field is found from below.
+        const auto geometry = xdotool ("getactivewindow getwindowgeometry --shell");
+        const int fieldY = geometry.fromFirstOccurrenceOf ("HEIGHT=", false, false).getIntValue() - 63;
+
+        xdotool ("getactivewindow mousemove --window %1 150 " + juce::String (fieldY) + " click 1");
         xdotool ("type " + name);
         xdotool ("key Return");
         EXPECT_TRUE (waitUntil ([&] { return presetFile ("User/" + name + ".qfpreset").existsAsFile(); }));
