@@ -77,6 +77,9 @@ void VexmorAudioProcessor::prepareToPlay (double sampleRate, int)
     numPreparedChannels = getTotalNumOutputChannels();
     appliedSpeedScale = speedScale;
 
+    if (meterChannel >= numPreparedChannels)
+        meterChannel = 0;
+
     splitter.prepare (rate, numPreparedChannels);
     splitter.setFrequencies (lowerCrossoverHz, upperCrossoverHz);
 

@@ -23,6 +23,11 @@ void BandDynamics::prepare (float sampleRate, int numChannels, float attackMs, f
 
     // One second of audio, since every channel updates the same peak holders.
     holdCount = (int) sampleRate * numChannels;
+
+    // Nothing will write the right channel's meters, and they would stand where a stereo signal left them.
+    if (numChannels < 2)
+        for (auto* smoother : { &inputSmootherRight, &outputSmootherRight })
+            smoother->rest();
 }
 
 void BandDynamics::setTimes (float attackMs, float releaseMs)

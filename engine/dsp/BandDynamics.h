@@ -17,7 +17,7 @@ public:
     /** The settings must outlive the unit. */
     BandDynamics (const BandParams* settings, const BandRatios& bandRatios);
 
-    /** Allocates one detector for each channel, starting from silence. The meters carry on. */
+    /** Allocates one detector for each channel, starting from silence. The meters of those channels carry on. */
     void prepare (float sampleRate, int numChannels, float attackMs, float releaseMs);
 
     void setTimes (float attackMs, float releaseMs);
@@ -71,7 +71,7 @@ private:
 
         if (! isBelow && levelDb <= params->topDb)
         {
-            // Here the output meter leaves out the make-up gain, as it always has.
+            // Between the thresholds the output meter shows the level without the make-up gain.
             updateMeters (levelDb, outputSmoother, outputPeak);
             return sample * makeupGain;
         }

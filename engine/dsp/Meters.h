@@ -18,6 +18,12 @@ struct LevelSmoother
         target->store (value, std::memory_order_relaxed);
     }
 
+    void rest()
+    {
+        value = meterFloorDb;
+        target->store (value, std::memory_order_relaxed);
+    }
+
     std::atomic<float>* target;
     float value = meterFloorDb;
 };

@@ -34,4 +34,21 @@ TEST (Processor, OnlyTheFourGainsGoNegative)
 
     EXPECT_EQ (negative, juce::StringArray ("preGain", "postGain", "in", "out"));
 }
+
+TEST (Processor, NoMeterKeepsItsLevelAfterAChangeToMono)
+{
+    Plugin plugin;
+    plugin.prepare();
+    plugin.render (makeSine (1000.0, -12.0f, 48000.0, 4800));
+
+    plugin.prepare (48000.0, 1);
+    juce::AudioBuffer<float> silence (1, 48000);
+    silence.clear();
+    plugin.render (silence);
+
+    const auto& mid = plugin.processor.midDynamics;
+    EXPECT_LE (std::max<float> (mid.inputLevelLeft, mid.inputLevelRight), meterFloorDb);
+    EXPECT_LE (std::max<float> (mid.outputLevelLeft, mid.outputLevelRight), meterFloorDb);
+    EXPECT_EQ (plugin.processor.inputPositiveLevel, 0.0f);
+}
 } // namespace
