@@ -8,12 +8,21 @@ bool isSameValue (float a, float b)
     constexpr float snappingError = 5.0e-7f;
     return std::abs (a - b) <= snappingError;
 }
+
+/** Whether a host may still hand back what it was told at that time. Its longest blocks take under half as long. */
+bool isRecent (juce::uint32 timeMs)
+{
+    constexpr juce::uint32 longestEchoDelayMs = 500;
+    return juce::Time::getMillisecondCounter() - timeMs < longestEchoDelayMs;
+}
 } // namespace
 
 LinkedParameter::LinkedParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId)
     : parameter (*state.getParameter (parameterId)),
-      rawValue (*state.getRawParameterValue (parameterId))
+      rawValue (*state.getRawParameterValue (parameterId)),
+      valueBeforeChange (get())
 {
+    forgetEchoes();
     parameter.addListener (this);
 }
 
@@ -32,7 +41,7 @@ void LinkedParameter::correct (float newValue)
 
     // Not read back from the parameter: if another thread has set that meanwhile, the two must differ, so that the
     // tree sees a change when we announce and has the listener settle it.
-    rawValue = parameter.convertFrom0to1 (normalised);
+    rawValue = valueBeforeChange = parameter.convertFrom0to1 (normalised);
     unannounced = true;
 }
 
@@ -43,12 +52,34 @@ void LinkedParameter::announceCorrection()
 
     const float normalised = parameter.getValue();
     parameter.sendValueChangedMessageToListeners (normalised);
-    expectedEcho = parameter.convertFrom0to1 (normalised);
+    expectedEchoes[numAnnouncements++ % expectedEchoes.size()] =
+        Echo { parameter.convertFrom0to1 (normalised), juce::Time::getMillisecondCounter() };
 }
 
-bool LinkedParameter::takeEcho()
+bool LinkedParameter::undoEcho()
 {
-    return isSameValue (expectedEcho.exchange (noEcho), get());
+    const float value = get(), before = valueBeforeChange.exchange (value);
+
+    if (isSameValue (value, before) || ! takeEcho (value))
+        return false;
+
+    correct (before);
+    return true;
+}
+
+bool LinkedParameter::takeEcho (float value)
+{
+    for (auto& expected : expectedEchoes)
+        if (auto echo = expected.load(); isSameValue (echo.value, value) && isRecent (echo.announcedAtMs))
+            return expected.compare_exchange_strong (echo, noEcho);
+
+    return false;
+}
+
+void LinkedParameter::forgetEchoes()
+{
+    for (auto& expected : expectedEchoes)
+        expected = noEcho;
 }
 
 void LinkedParameter::parameterValueChanged (int, float newNormalisedValue)

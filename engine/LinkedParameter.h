@@ -22,22 +22,34 @@ public:
     void announceCorrection();
 
     /** Hosts send an announced value back to the plug-in a block or two later, when it may be out of date. Call this
-        once for each change: it returns true if the change is only that echo. */
-    bool takeEcho();
+        once for each change: if the change is only such an echo, it is taken back and the result is true. */
+    bool undoEcho();
 
     /** Makes the next change count as a real one, whatever its value. */
-    void forgetEcho() { expectedEcho = noEcho; }
+    void forgetEchoes();
 
 private:
+    struct Echo
+    {
+        float value;
+        juce::uint32 announcedAtMs;
+    };
+
+    bool takeEcho (float value);
     void parameterValueChanged (int, float newNormalisedValue) override;
     void parameterGestureChanged (int, bool) override {}
 
-    static constexpr float noEcho = std::numeric_limits<float>::infinity();
+    static constexpr Echo noEcho { std::numeric_limits<float>::infinity(), 0 };
+    static_assert (std::atomic<Echo>::is_always_lock_free);
 
     juce::RangedAudioParameter& parameter;
     std::atomic<float>& rawValue;
     std::atomic<bool> unannounced { false };
-    std::atomic<float> expectedEcho { noEcho };
+    std::atomic<float> valueBeforeChange;
+
+    /** The latest announcements, with room for all that are made while the echo of one may still come. */
+    std::array<std::atomic<Echo>, 32> expectedEchoes;
+    std::size_t numAnnouncements = 0;
 
     JUCE_DECLARE_NON_COPYABLE (LinkedParameter)
 };

@@ -9,7 +9,7 @@ ThresholdPair::ThresholdPair (juce::AudioProcessorValueTreeState& state, const j
 void ThresholdPair::update (LinkedParameter& changed)
 {
     // A late echo of an earlier push must not throw back the threshold that is still being moved.
-    const bool changedWins = ! changed.takeEcho();
+    const bool changedWins = ! changed.undoEcho();
     const bool bottomWins = (&changed == &bottom) == changedWins;
 
     if (bottom.get() > bottomMax)

@@ -70,6 +70,14 @@ void writeCurrentValues (juce::ValueTree& tree, const juce::AudioProcessorValueT
         if (const auto* value = apvts.getRawParameterValue (child[idProperty].toString()))
             child.setProperty (valueProperty, value->load(), nullptr);
 }
+
+/** A toggle keeps whatever fraction a host gave it, and the tree leaves it so if that already counts as the same. */
+void roundToggles (juce::AudioProcessor& processor)
+{
+    for (auto* parameter : processor.getParameters())
+        if (const float value = parameter->getValue(); parameter->isBoolean() && value != std::round (value))
+            parameter->setValueNotifyingHost (std::round (value));
+}
 } // namespace
 
 void VexmorAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
@@ -97,11 +105,12 @@ void VexmorAudioProcessor::setStateInformation (const void* data, int sizeInByte
 
     for (auto& band : bands)
     {
-        band.thresholds.bottom.forgetEcho();
-        band.thresholds.top.forgetEcho();
+        band.thresholds.bottom.forgetEchoes();
+        band.thresholds.top.forgetEchoes();
     }
 
     apvts.replaceState (tree);
+    roundToggles (*this);
 
     currentPresetName.store (xml->getStringAttribute (presetNameAttribute, QF::initPresetName));
     currentPresetId = xml->getIntAttribute (presetIdAttribute, QF::initPresetId);

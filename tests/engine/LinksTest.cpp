@@ -51,12 +51,51 @@ TEST (ThresholdLink, NoStepOfAnyWalkIsThrownBack)
 
 TEST (ThresholdLink, TheHostsLateEchoOfAPushIsNoMove)
 {
-    Plugin plugin (Settings { { bottom, 0.6f } });
-    ASSERT_TRUE (waitUntil ([&] { return plugin.hostIsUpToDate(); }));
+    const struct
+    {
+        const char* what;
+        Settings announced, movesAndEchoes;
+        float bottomAfter, topAfter;
+    } cases[] {
+        { "still pushing", { { bottom, 0.6f } }, { { bottom, 0.7f }, { top, 0.605f } }, 0.7f, 0.705f },
+        { "pushed and gone",
+          { { bottom, 0.7f } },
+          { { bottom, 0.9f }, { bottom, 0.3f }, { top, 0.705f } },
+          0.3f,
+          0.905f },
+        { "moved since", { { top, 0.3f } }, { { bottom, 0.1f }, { bottom, 0.295f } }, 0.1f, 0.3f },
+        { "two on their way",
+          { { bottom, 0.6f }, { bottom, 0.7f } },
+          { { bottom, 0.8f }, { top, 0.605f }, { top, 0.705f } },
+          0.8f,
+          0.805f },
+    };
 
-    plugin.set ({ { bottom, 0.7f }, { top, 0.605f } });
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        Plugin plugin;
+
+        for (const auto& [id, value] : c.announced)
+        {
+            plugin.set (id, value);
+            ASSERT_TRUE (waitUntil ([&] { return plugin.hostIsUpToDate(); }));
+        }
+
+        plugin.set (c.movesAndEchoes);
+        plugin.expectValues ({ { bottom, c.bottomAfter }, { top, c.topAfter } });
+        EXPECT_TRUE (waitUntil ([&] { return plugin.hostIsUpToDate(); }));
+    }
+}
+
+TEST (ThresholdLink, AMoveASecondLaterIsNoEchoWhateverItsValue)
+{
+    Plugin plugin (Settings { { bottom, 0.7f } });
+    ASSERT_TRUE (waitUntil ([&] { return plugin.hostIsUpToDate(); }));
+    runMessageLoop (1000);
+
+    plugin.set ({ { bottom, 0.9f }, { top, 0.705f } });
     plugin.expectValues ({ { bottom, 0.7f }, { top, 0.705f } });
-    EXPECT_TRUE (waitUntil ([&] { return plugin.hostIsUpToDate(); }));
 }
 
 TEST (Solo, TheLastOneSwitchedOnIsTheOnlyOne)

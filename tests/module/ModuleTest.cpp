@@ -77,6 +77,22 @@ TEST (Module, ItsSavedStateSoundsTheSameInAnotherInstance)
     EXPECT_NEAR (settledLevelDb (loaded.render (makeSine (1000.0, -12.0f, Module::sampleRate, 96000))), -18.40f, 0.02f);
 }
 
+TEST (Module, ARestoredToggleIsExactlyOffOrOn)
+{
+    Module module;
+    module.set ("Bypass Mid", 1.0f);
+    module.render();
+    const auto state = stateOf (module.getInstance());
+
+    module.set ("Solo Low", 0.32f);
+    module.set ("Bypass Mid", 0.68f);
+    module.render();
+    restore (module.getInstance(), state);
+
+    EXPECT_EQ (module.get ("Solo Low"), 0.0f);
+    EXPECT_EQ (module.get ("Bypass Mid"), 1.0f);
+}
+
 TEST (Module, TellsTheHostWhatItsAutomationHasPushedOrSwitchedOff)
 {
     Module module;
