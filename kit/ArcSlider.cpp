@@ -21,7 +21,7 @@ void ArcSlider::attachToParameter (const juce::String& parameterId, juce::AudioP
 
     // An earlier attachment goes first, or it would pass the new parameter's value on to the old parameter.
     attachment.reset();
-    attachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (state, parameterId, slider);
+    attachment = std::make_unique<SliderAttachment> (state, parameterId, slider);
 }
 
 void ArcSlider::setColours (juce::Colour base, juce::Colour accent, juce::Colour knob, juce::Colour value)

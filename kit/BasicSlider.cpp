@@ -11,7 +11,7 @@ BasicSlider::BasicSlider()
 void BasicSlider::attachToParameter (const juce::String& parameterId, juce::AudioProcessorValueTreeState& state)
 {
     attachment.reset();
-    attachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (state, parameterId, slider);
+    attachment = std::make_unique<SliderAttachment> (state, parameterId, slider);
 }
 
 void BasicSlider::SliderLook::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "kit/SliderAttachment.h"
 
 namespace QF
 {
@@ -31,7 +31,7 @@ public:
     juce::Slider slider { juce::Slider::LinearBar, juce::Slider::NoTextBox };
 
 private:
-    std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> attachment;
+    std::unique_ptr<SliderAttachment> attachment;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BasicSlider)
 };
