@@ -13,14 +13,6 @@ juce::Rectangle<int> removeExpansionStrip (juce::Rectangle<int>& row)
 {
     return row.removeFromRight (row.getWidth() / 4);
 }
-
-void setIfDifferent (juce::RangedAudioParameter& parameter, float value)
-{
-    const float normalised = parameter.convertTo0to1 (value);
-
-    if (normalised != parameter.getValue())
-        parameter.setValueNotifyingHost (normalised);
-}
 } // namespace
 
 ThresholdSlider::ThresholdSlider (VexmorAudioProcessor& owner, const juce::String& bandName,
@@ -59,27 +51,38 @@ void ThresholdSlider::sliderDragEnded (juce::Slider*)
     thumbLink.update (sliderAttachment.getThumbBeingDragged());
 }
 
-void ThresholdSlider::ThumbLink::update (Thumb dragged) const
+void ThresholdSlider::ThumbLink::beginDrag()
 {
-    const auto low = (float) slider.getMinValue(), high = (float) slider.getMaxValue();
-    constexpr float gap = ThresholdPair::minGap;
+    lowestBottom = 1.0f;
+    highestTop = 0.0f;
+}
 
+void ThresholdSlider::ThumbLink::update (Thumb dragged)
+{
     // The gap is measured from the other parameter, not from its thumb, which shift moves along.
     if (dragged == Thumb::bottom)
     {
-        if (low > topParameter.getValue() - gap)
-            setIfDifferent (topParameter, low + gap);
+        const float low = std::min ((float) slider.getMinValue(), ThresholdPair::bottomMax);
+        const float pushedTop = low + ThresholdPair::minGap;
+        slider.setMinValue (low, juce::dontSendNotification);
 
-        if (low > ThresholdPair::bottomMax)
-            bottomParameter.setValueNotifyingHost (ThresholdPair::bottomMax);
+        if (pushedTop > std::max (highestTop, topParameter.getValue()))
+        {
+            highestTop = pushedTop;
+            topParameter.setValueNotifyingHost (topParameter.convertTo0to1 (pushedTop));
+        }
     }
     else if (dragged == Thumb::top)
     {
-        if (bottomParameter.getValue() > high - gap)
-            setIfDifferent (bottomParameter, high - gap);
+        const float high = std::max ((float) slider.getMaxValue(), ThresholdPair::topMin);
+        const float pushedBottom = high - ThresholdPair::minGap;
+        slider.setMaxValue (high, juce::dontSendNotification);
 
-        if (high < ThresholdPair::topMin)
-            topParameter.setValueNotifyingHost (ThresholdPair::topMin);
+        if (pushedBottom < std::min (lowestBottom, bottomParameter.getValue()))
+        {
+            lowestBottom = pushedBottom;
+            bottomParameter.setValueNotifyingHost (bottomParameter.convertTo0to1 (pushedBottom));
+        }
     }
 }
 

@@ -35,14 +35,19 @@ private:
         after the gesture. */
     struct ThumbLink
     {
-        void update (Thumb dragged) const;
+        void beginDrag();
+        void update (Thumb dragged);
 
-        const juce::Slider& slider;
+        juce::Slider& slider;
         juce::RangedAudioParameter& bottomParameter;
         juce::RangedAudioParameter& topParameter;
+
+        /** How far this drag has pushed. The parameters can't tell, while the host hands back earlier pushes. */
+        float lowestBottom = 1.0f, highestTop = 0.0f;
     };
 
     void sliderValueChanged (juce::Slider*) override;
+    void sliderDragStarted (juce::Slider*) override { thumbLink.beginDrag(); }
     void sliderDragEnded (juce::Slider*) override;
 
     void layOutLetterButtons (juce::Rectangle<int> row);
@@ -59,7 +64,7 @@ private:
     ThresholdSliderLook look { processor };
     juce::Slider slider { juce::Slider::TwoValueVertical, juce::Slider::NoTextBox };
     TwoValueSliderAttachment sliderAttachment;
-    const ThumbLink thumbLink;
+    ThumbLink thumbLink;
 
     juce::Label bandLabel;
     ExpansionButtonLook expansionLook { processor };

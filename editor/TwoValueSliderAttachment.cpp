@@ -1,11 +1,21 @@
 #include "editor/TwoValueSliderAttachment.h"
 
+namespace
+{
+float valueOf (const juce::RangedAudioParameter& parameter)
+{
+    return parameter.convertFrom0to1 (parameter.getValue());
+}
+} // namespace
+
 TwoValueSliderAttachment::TwoValueSliderAttachment (juce::AudioProcessorValueTreeState& state,
                                                     const juce::String& bottomParameterId,
                                                     const juce::String& topParameterId, juce::Slider& twoValueSlider)
     : slider (twoValueSlider),
-      bottomAttachment (*state.getParameter (bottomParameterId), [this] (float value) { showBottom (value); }),
-      topAttachment (*state.getParameter (topParameterId), [this] (float value) { showTop (value); })
+      bottomParameter (*state.getParameter (bottomParameterId)),
+      topParameter (*state.getParameter (topParameterId)),
+      bottomAttachment (bottomParameter, [this] (float) { showParameters(); }),
+      topAttachment (topParameter, [this] (float) { showParameters(); })
 {
     const auto range = state.getParameterRange (bottomParameterId);
     slider.setRange (range.start, range.end);
@@ -14,8 +24,7 @@ TwoValueSliderAttachment::TwoValueSliderAttachment (juce::AudioProcessorValueTre
     slider.onValueChange = [this] { writeDraggedThumb(); };
     slider.onDragEnd = [this] { endDrag(); };
 
-    topAttachment.sendInitialUpdate();
-    bottomAttachment.sendInitialUpdate();
+    showParameters();
 }
 
 TwoValueSliderAttachment::~TwoValueSliderAttachment()
@@ -27,16 +36,17 @@ TwoValueSliderAttachment::~TwoValueSliderAttachment()
     slider.onDragStart = slider.onValueChange = slider.onDragEnd = nullptr;
 }
 
-void TwoValueSliderAttachment::showBottom (float value)
+// Neither thumb nudges the other. If the value behind the nudge were taken back, the other would stay where it was put.
+void TwoValueSliderAttachment::showParameters()
 {
-    shownBottom = value;
-    slider.setMinValue (value, juce::sendNotificationAsync, true);
-}
+    const float bottom = valueOf (bottomParameter), top = valueOf (topParameter);
 
-void TwoValueSliderAttachment::showTop (float value)
-{
-    shownTop = value;
-    slider.setMaxValue (value, juce::sendNotificationAsync, true);
+    if (thumbBeingDragged == Thumb::bottom)
+        slider.setMaxValue (top, juce::sendNotificationAsync, false);
+    else if (thumbBeingDragged == Thumb::top)
+        slider.setMinValue (bottom, juce::sendNotificationAsync, false);
+    else
+        slider.setMinAndMaxValues (bottom, top, juce::sendNotificationAsync);
 }
 
 void TwoValueSliderAttachment::beginDrag()
@@ -47,6 +57,7 @@ void TwoValueSliderAttachment::beginDrag()
         return;
 
     thumbBeingDragged = thumb;
+    writtenValue = draggedValue();
     draggedAttachment().beginGesture();
 }
 
@@ -55,15 +66,15 @@ void TwoValueSliderAttachment::writeDraggedThumb()
     if (thumbBeingDragged == Thumb::none)
         return;
 
-    const bool isBottom = thumbBeingDragged == Thumb::bottom;
-    const auto value = (float) (isBottom ? slider.getMinValue() : slider.getMaxValue());
+    auto& parameter = thumbBeingDragged == Thumb::bottom ? bottomParameter : topParameter;
+    const float value = draggedValue();
 
-    // What came from the parameter is not written back. By now it may be out of date.
-    if (value != (isBottom ? shownBottom : shownTop))
-        draggedAttachment().setValueAsPartOfGesture (value);
+    // Even if the parameter has this value: it may have it from an earlier step, with a different one still to come.
+    if (std::exchange (writtenValue, value) != value)
+        parameter.setValueNotifyingHost (parameter.convertTo0to1 (value));
 
     // The slider moves the other thumb by itself, in passing or with shift held, and its parameter knows nothing of it.
-    (isBottom ? topAttachment : bottomAttachment).sendInitialUpdate();
+    showParameters();
 }
 
 void TwoValueSliderAttachment::endDrag()
@@ -73,8 +84,16 @@ void TwoValueSliderAttachment::endDrag()
 
     // The slider reports a movement asynchronously, so the last one may still be on its way.
     writeDraggedThumb();
+
+    // Automation may have set the parameter under a thumb that was held still.
+    draggedAttachment().setValueAsPartOfGesture (draggedValue());
     draggedAttachment().endGesture();
     thumbBeingDragged = Thumb::none;
+}
+
+float TwoValueSliderAttachment::draggedValue() const
+{
+    return (float) (thumbBeingDragged == Thumb::bottom ? slider.getMinValue() : slider.getMaxValue());
 }
 
 juce::ParameterAttachment& TwoValueSliderAttachment::draggedAttachment()

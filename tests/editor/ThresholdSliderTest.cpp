@@ -1,5 +1,5 @@
 #include "editor/ThresholdSlider.h"
-#include "tests/support/Plugin.h"
+#include "tests/support/LateHost.h"
 
 namespace
 {
@@ -97,6 +97,53 @@ TEST (ThresholdSlider, AQuickDragReachesTheHostInsideItsGesture)
     }
 }
 
+TEST (ThresholdSlider, ADragEndsWhereThePointerLeftItThoughTheHostHandsEditsBackLate)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<float> path; // one position for each block
+        float bottomAfter, topAfter;
+    } cases[] {
+        { "down", { 0.6f, 0.5f, 0.45f, 0.4f, 0.35f, 0.3f, 0.25f, 0.2f }, 0.195f, 0.2f },
+        { "up", { 0.45f, 0.55f, 0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.85f }, 0.85f, 0.855f },
+        { "down and a rest", { 0.6f, 0.45f, 0.4f, 0.35f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f }, 0.295f, 0.3f },
+        { "down and back", { 0.6f, 0.45f, 0.4f, 0.3f, 0.2f, 0.25f, 0.27f }, 0.195f, 0.27f },
+        { "trembling", { 0.45f, 0.6f, 0.7f, 0.75f, 0.7f, 0.75f, 0.7f, 0.75f }, 0.75f, 0.755f },
+        { "to the limit", { 0.6f, 0.4f, 0.2f, 0.1f, -0.1f, -0.2f }, 0.0f, 0.005f },
+    };
+
+    for (const auto& c : cases)
+    {
+        for (const auto& [blocksLate, first, second] :
+             { std::tuple (1, bottom, top), { 1, top, bottom }, { 2, bottom, top }, { 2, top, bottom } })
+        {
+            SCOPED_TRACE (testing::Message() << c.what << ", " << blocksLate << " late, " << first << " first");
+            Column low;
+            LateHost host (low.plugin, blocksLate, { first, second });
+            auto& slider = low.slider();
+            slider.mouseDown (low.pointerAt (c.path.front()));
+
+            for (const float position : c.path)
+            {
+                slider.mouseDrag (low.pointerAt (position));
+                host.runBlock();
+                EXPECT_NEAR (slider.getThumbBeingDragged() == 1 ? slider.getMinValue() : slider.getMaxValue(),
+                             std::max (position, 0.005f), 1.0e-5f);
+            }
+
+            slider.mouseUp (low.pointerAt (c.path.back()));
+            host.runUntilQuiet();
+
+            low.plugin.expectValues ({ { bottom, c.bottomAfter }, { top, c.topAfter } });
+            EXPECT_NEAR (host.lastEdit (bottom), c.bottomAfter, 1.0e-5f);
+            EXPECT_NEAR (host.lastEdit (top), c.topAfter, 1.0e-5f);
+            EXPECT_NEAR (slider.getMinValue(), c.bottomAfter, 1.0e-5f);
+            EXPECT_NEAR (slider.getMaxValue(), c.topAfter, 1.0e-5f);
+        }
+    }
+}
+
 TEST (ThresholdSlider, ClosingInMidDragEndsTheGesture)
 {
     Column low;
@@ -137,5 +184,17 @@ TEST (ThresholdSlider, ShowsTheLevelsOnTheThresholdsScale)
                                         { 22, 116, scheme.foreground },
                                         { 50, 116, scheme.foreground } })
         EXPECT_NEAR (image.getPixelAt (x, y).getRed(), colour.getRed(), 1) << "at " << x << ", " << y;
+}
+
+TEST (ThresholdSlider, AnEchoThatTheEngineTakesBackLeavesBothThumbsInPlace)
+{
+    Column low;
+    low.plugin.set (top, 0.4f);
+    ASSERT_TRUE (waitUntil ([&] { return low.plugin.hostIsUpToDate(); }));
+
+    low.plugin.set ({ { top, 0.2f }, { bottom, 0.395f } });
+    ASSERT_TRUE (waitUntil ([&] { return low.plugin.hostIsUpToDate(); }));
+    EXPECT_NEAR (low.slider().getMinValue(), 0.195, 1.0e-5);
+    EXPECT_NEAR (low.slider().getMaxValue(), 0.2, 1.0e-5);
 }
 } // namespace
