@@ -26,6 +26,7 @@ PresetSelector::PresetSelector (const juce::String& productName, juce::AudioProc
     setColours (dropdownLook.foregroundColour, dropdownLook.backgroundColour, saveButtonLook.accentColour);
 
     presetBox.setLookAndFeel (&dropdownLook);
+    presetBox.onOpening = [this] { refreshPresetList(); };
     presetBox.onChange = [this] { presetChosen(); };
     refreshPresetList();
 
@@ -87,11 +88,22 @@ void PresetSelector::followProcessor()
         showPresetName();
 }
 
+void PresetSelector::PresetBox::showPopup()
+{
+    onOpening();
+
+    // A menu gets its keys through the window beneath it, which has no focus unless one of its components wants it.
+    if (auto* window = getPeer())
+        window->grabFocus();
+
+    ComboBox::showPopup();
+}
+
 void PresetSelector::refreshPresetList()
 {
     presetBox.clear();
     presetBox.addItem (initPresetName, initPresetId);
-    int nextId = firstFilePresetId;
+    listedPresets.clear();
 
     for (const auto& group : listPresetGroups (presetFolder))
     {
@@ -99,7 +111,11 @@ void PresetSelector::refreshPresetList()
         juce::PopupMenu subMenu;
 
         for (const auto& file : group.presets)
-            subMenu.addItem (nextId++, presetDisplayName (file.getFullPathName()));
+        {
+            subMenu.addItem (firstFilePresetId + (int) listedPresets.size(),
+                             presetDisplayName (file.getFullPathName()));
+            listedPresets.push_back (file);
+        }
 
         presetBox.getRootMenu()->addSubMenu (presetDisplayName (group.folder.getFullPathName()), subMenu);
     }
@@ -107,6 +123,8 @@ void PresetSelector::refreshPresetList()
 
 void PresetSelector::stepPreset (bool forward)
 {
+    refreshPresetList();
+
     if (const int id = findSteppedId (forward); id != noPresetId)
         presetBox.setSelectedId (id, juce::sendNotificationAsync);
 }

@@ -17,6 +17,14 @@ namespace QF
 class PresetSelector final : public juce::Component, private juce::ComponentListener
 {
 public:
+    /** A drop-down whose owner can fill the menu just before it opens. */
+    struct PresetBox final : juce::ComboBox
+    {
+        void showPopup() override;
+
+        std::function<void()> onOpening;
+    };
+
     /** All that is pointed to must outlive the selector. A preset stores the listed parameters, in that order. */
     PresetSelector (const juce::String& productName, juce::AudioProcessorValueTreeState* parameterState,
                     const std::vector<juce::String>* presetParameterIds, SharedString* currentPresetName,
@@ -35,7 +43,7 @@ public:
     /** Selects the next or the previous readable preset file, wrapping round. It is loaded asynchronously. */
     void stepPreset (bool forward);
 
-    /** Rebuilds the menu from the preset folder. */
+    /** Rebuilds the menu from the preset folder. Opening the menu and stepping do so by themselves. */
     void refreshPresetList();
 
     /** Writes the current values, replacing any such file, and makes them the current preset.
@@ -58,7 +66,7 @@ public:
     float arrowOffset = 0.0f;        ///< pixels to the right
 
     SimpleDropdownLook dropdownLook { juce::Justification::left };
-    juce::ComboBox presetBox;
+    PresetBox presetBox;
     SimpleButtonLook saveButtonLook;
     juce::TextButton saveButton;
     juce::ShapeButton prevButton { "prevPresetButton", {}, {}, {} };
@@ -91,6 +99,7 @@ private:
     const juce::File presetFolder, userPresetFolder;
 
     juce::String shownPresetName;
+    std::vector<juce::File> listedPresets; ///< the files behind the menu's items, in the order of their ids
 
     // Owned here, so that they close with the window.
     juce::FileChooser saveChooser;

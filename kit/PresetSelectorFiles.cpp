@@ -77,11 +77,9 @@ int idAfterStep (int id, bool forward, int lastId)
     return next > lastId ? firstFilePresetId : (int) next;
 }
 
-/** Ids are positions, so one can point beyond a folder that has lost files since. It then means the first preset. */
-std::size_t positionOf (int id, const std::vector<juce::File>& presets)
+std::size_t positionOf (int id)
 {
-    const auto position = (std::size_t) (id - firstFilePresetId);
-    return position < presets.size() ? position : 0;
+    return (std::size_t) (id - firstFilePresetId);
 }
 } // namespace
 
@@ -99,11 +97,9 @@ int PresetSelector::findSteppedId (bool forward) const
     if (lastId == initPresetId)
         return id == initPresetId ? id : noPresetId;
 
-    const auto presets = listPresets (presetFolder);
-
-    for (int tried = firstFilePresetId; tried <= lastId && ! presets.empty(); ++tried)
+    for (int tried = firstFilePresetId; tried <= lastId; ++tried)
     {
-        if (readPreset (presets[positionOf (id, presets)]) != nullptr)
+        if (readPreset (listedPresets[positionOf (id)]) != nullptr)
             return id;
 
         id = idAfterStep (id, forward, lastId);
@@ -114,18 +110,13 @@ int PresetSelector::findSteppedId (bool forward) const
 
 void PresetSelector::loadListedPreset (int id)
 {
-    const auto presets = listPresets (presetFolder);
-    const auto position = positionOf (id, presets);
-    const int foundId = firstFilePresetId + (int) position;
-    const auto fileName = presets.empty() ? presetBox.getText() : presets[position].getFileName();
+    const auto file = listedPresets[positionOf (id)];
 
-    if (presets.empty() || foundId != id)
-        refreshPresetList();
-
-    if (! presets.empty() && loadPresetFile (presets[position]))
-        *processorPresetId = foundId;
+    // The folder may have changed while the menu was open, and the file's position with it.
+    if (loadPresetFile (file))
+        findPresetId (file.getFullPathName());
     else
-        showAlert ("Preset not loaded", fileName.quoted() + " can't be read.");
+        showAlert ("Preset not loaded", file.getFileName().quoted() + " can't be read.");
 }
 
 bool PresetSelector::loadPresetFile (const juce::File& file)

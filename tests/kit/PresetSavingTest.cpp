@@ -62,20 +62,6 @@ TEST (PresetSaving, AFullDiskLeavesTheEarlierFileAndTheName)
 
 struct PresetDialogsOnScreen : testing::Test
 {
-    static juce::Component* dialog() { return juce::Component::getCurrentlyModalComponent(); }
-
-    static void press (const juce::String& buttonText)
-    {
-        ASSERT_NE (dialog(), nullptr);
-
-        for (auto* button : findAll<juce::TextButton> (*dialog()))
-            if (button->getButtonText() == buttonText)
-                button->triggerClick();
-
-        deliverMessages(); // the click
-        deliverMessages(); // the dialog's result
-    }
-
     void saveAs (const juce::String& name)
     {
         presets->selector.saveButton.onClick();

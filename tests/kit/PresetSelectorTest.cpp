@@ -48,16 +48,34 @@ TEST (PresetList, StartsWithAnEmptyUserFolderUnderTheDataHome)
     EXPECT_EQ (menuOf (presets), juce::StringArray ("-init-", "User"));
 }
 
-TEST (PresetList, AnIdBeyondAShrunkenFolderMeansTheFirstPreset)
+TEST (PresetList, AChoiceLoadsTheFileThatItNamesAndKeepsItsPositionOfNow)
 {
-    writePreset ("User/A.qfpreset");
-    writePreset ("User/B.qfpreset");
+    writePreset ("User/Drums.qfpreset");
+    writePreset ("User/Vocal.qfpreset");
     Presets presets;
-    presetFile ("User/B.qfpreset").deleteFile();
 
+    writePreset ("User/Bass.qfpreset");
     presets.choose (3);
-    EXPECT_EQ (presets.current(), preset ("A", 2));
-    EXPECT_EQ (menuOf (presets), juce::StringArray ("-init-", "User/A 2"));
+    EXPECT_EQ (presets.current(), preset ("Vocal", 4));
+
+    presets.selector.refreshPresetList();
+    presetFile ("User/Bass.qfpreset").deleteFile();
+    presets.choose (3);
+    EXPECT_EQ (presets.current(), preset ("Drums", 2));
+}
+
+TEST (PresetArrows, ReachFilesThatCameLater)
+{
+    writePreset ("User/Drums.qfpreset");
+    Presets presets;
+    writePreset ("User/Bass.qfpreset");
+    writePreset ("User/Vocal.qfpreset");
+
+    for (const auto& expected : { preset ("Bass", 2), preset ("Drums", 3), preset ("Vocal", 4), preset ("Bass", 2) })
+    {
+        presets.step (true);
+        EXPECT_EQ (presets.current(), expected);
+    }
 }
 
 TEST (PresetArrows, WrapRoundAndStepOverDamagedFiles)

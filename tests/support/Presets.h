@@ -41,6 +41,24 @@ struct Presets
     };
 };
 
+/** The dialog or message that is open, if any. */
+inline juce::Component* dialog()
+{
+    return juce::Component::getCurrentlyModalComponent();
+}
+
+inline void press (const juce::String& buttonText)
+{
+    ASSERT_NE (dialog(), nullptr);
+
+    for (auto* button : findAll<juce::TextButton> (*dialog()))
+        if (button->getButtonText() == buttonText)
+            button->triggerClick();
+
+    deliverMessages(); // the click
+    deliverMessages(); // the dialog's result
+}
+
 inline std::pair<juce::String, int> preset (const juce::String& name, int id)
 {
     return { name, id };
