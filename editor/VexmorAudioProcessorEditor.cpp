@@ -16,6 +16,15 @@ void setShown (juce::Component& component, bool shown)
     component.setVisible (shown);
     component.setInterceptsMouseClicks (shown, shown);
 }
+
+/** JUCE gives the focus to the nearest button or box after any click, and a key meant for the host would work that. */
+void refuseKeyboardFocus (juce::Component& component)
+{
+    component.setWantsKeyboardFocus (false);
+
+    for (auto* child : component.getChildren())
+        refuseKeyboardFocus (*child);
+}
 } // namespace
 
 // Defined here, so that the engine needs to know nothing of the editor.
@@ -41,6 +50,7 @@ VexmorAudioProcessorEditor::VexmorAudioProcessorEditor (VexmorAudioProcessor& ow
     setUpToggle();
     setUpCredits();
     addChildren();
+    refuseKeyboardFocus (*this);
 
     configureSettings (JucePlugin_Name);
     const int width = readStoredWidth();

@@ -130,6 +130,65 @@ TEST (Editor, AgreesWithTheProcessorOnOpeningAndAfterARestore)
     expectShown (false, "Warm");
 }
 
+TEST (Editor, LeavesEveryKeyToTheHost)
+{
+    Plugin plugin;
+    VexmorAudioProcessorEditor editor (plugin.processor);
+
+    for (const auto* component : findAll<juce::Component> (editor))
+        EXPECT_FALSE (component->getWantsKeyboardFocus()) << typeid (*component).name();
+}
+
+TEST (Editor, EachColumnShowsItsOwnBand)
+{
+    for (const auto& [frequency, band] : { std::pair (30.0, "Low"), { 500.0, "Mid" }, { 12000.0, "High" } })
+    {
+        Plugin plugin (Settings { { "depth", 0.0f } });
+        VexmorAudioProcessorEditor editor (plugin.processor);
+        const auto columns = findAll<ThresholdSlider> (editor);
+
+        // The sine's own band shows about -20 dB, and the crossovers keep the others well below -30 dB.
+        const auto inputBarAtMinus27 = [&editor] (const auto* column)
+        { return snapshotOf (editor).getPixelAt (column->getX() + 17, 168); };
+        const auto unlit = inputBarAtMinus27 (columns.at (0));
+
+        plugin.prepare();
+        plugin.render (makeSine (frequency, -18.0f, 48000.0, 24000));
+
+        for (auto* column : columns)
+        {
+            const auto name = findAll<juce::Label> (*column).at (0)->getText();
+            EXPECT_EQ (inputBarAtMinus27 (column) != unlit, name == band) << name << " at " << frequency << " Hz";
+        }
+    }
+}
+
+TEST (Editor, EachCurveViewShowsTheLevelsThatEnterItsOwnStage)
+{
+    Plugin plugin;
+    auto& processor = plugin.processor;
+    VexmorAudioProcessorEditor editor (processor);
+
+    processor.inputNegativeLevel = -0.2f;
+    processor.inputPositiveLevel = 0.4f;
+    processor.outputNegativeLevel = -0.6f;
+    processor.outputPositiveLevel = 0.8f;
+
+    for (const auto& [pre, from, to] : { std::tuple (true, -0.2f, 0.4f), { false, -0.6f, 0.8f } })
+    {
+        processor.preSectionSelected = pre;
+        editor.timerCallback();
+        const auto image = snapshotOf (editor);
+
+        // The plot has its centre at (504, 150) and reaches 78 pixels either way. The curve stays clear of these rows.
+        for (const float input : { from - 0.05f, from + 0.05f, to - 0.05f, to + 0.05f })
+            EXPECT_EQ (image.getPixelAt (504 + (int) (78.0f * input), input < 0.0f ? 120 : 180)
+                           == processor.getColourScheme().foreground,
+                       input > from && input < to)
+                << (pre ? "pre" : "post") << " at " << input;
+    }
+}
+
 TEST (CurveView, DrawsItsStagesCurveAndLevel)
 {
     Plugin plugin;

@@ -85,6 +85,81 @@ TEST (WindowOnScreen, APresetIsSavedThroughTheDialogAndComesBack)
     EXPECT_EQ (neighbour.get ("Mix"), 1.0f);
 }
 
+TEST (WindowOnScreen, NoKeyChangesOrOpensAnythingWhateverWasClickedLast)
+{
+    writeFile (presetFile ("User/Mine.qfpreset"), "<xmlToSave/>");
+    Module module;
+    const Window window (module);
+    const int numWindows = numWindowsOnScreen();
+
+    // The background, a threshold, a solo, the toggle, an arrow and a knob.
+    for (const auto position :
+         { juce::Point (3, 3), { 42, rowOf (0.3f) }, { 28, 76 }, toggle, nextArrow, { 566, 275 } })
+    {
+        window.click (position);
+        module.set ("Depth", 0.25f);
+        runMessageLoop (100);
+        const auto before = stateOf (module.getInstance());
+
+        for (const auto* key : { "Return", "Right", "Down", "Tab space Left Up Return" })
+        {
+            Window::xdotool (juce::String ("key ") + key);
+            ASSERT_TRUE (stateOf (module.getInstance()) == before) << key << " after " << position.toString();
+        }
+
+        ASSERT_EQ (numWindowsOnScreen(), numWindows) << position.toString();
+    }
+}
+
+TEST (WindowOnScreen, TheMenuShowsTheFolderAsItIsAndItAndTheMessagesTakeKeys)
+{
+    writeFile (presetFile ("User/Drums.qfpreset"), "<xmlToSave mix='0.25'/>");
+    Module module;
+    const Window window (module);
+    const int numWindows = numWindowsOnScreen();
+
+    const auto chooseFirstPreset = [&] (const std::function<void()>& whileOpen)
+    {
+        window.click (presetBox);
+        ASSERT_TRUE (waitUntil ([&] { return numWindowsOnScreen() > numWindows; }));
+        whileOpen();
+        Window::xdotool ("key --delay 50 Down Down Right Return");
+    };
+
+    writeFile (presetFile ("User/Bass.qfpreset"), "<xmlToSave mix='0.5'/>");
+    chooseFirstPreset ([] { writeFile (presetFile ("User/Alto.qfpreset"), "<xmlToSave mix='0.75'/>"); });
+    EXPECT_TRUE (module.hears ("Mix", 0.5f));
+
+    chooseFirstPreset ([] { presetFile ("User/Alto.qfpreset").deleteFile(); });
+    ASSERT_TRUE (waitUntil ([] { return Window::xdotool ("getactivewindow getwindowname").contains ("not loaded"); }));
+    Window::xdotool ("key Return");
+    EXPECT_TRUE (waitUntil ([&] { return numWindowsOnScreen() == numWindows; }));
+    EXPECT_TRUE (module.hears ("Mix", 0.5f));
+}
+
+TEST (WindowOnScreen, ClosingWhileAKnobIsHeldEndsItsGesture)
+{
+    struct Gestures final : juce::AudioProcessorParameter::Listener
+    {
+        void parameterValueChanged (int, float) override {}
+        void parameterGestureChanged (int, bool isStarting) override { numOpen += isStarting ? 1 : -1; }
+        int numOpen = 0;
+    } gestures;
+
+    Module module;
+    module.parameter ("Mix").addListener (&gestures);
+
+    {
+        const Window window (module);
+        window.moveTo ({ 566, 275 });
+        Window::xdotool ("mousedown 1");
+        EXPECT_TRUE (waitUntil ([&] { return gestures.numOpen == 1; }));
+    }
+
+    Window::xdotool ("mouseup 1");
+    EXPECT_EQ (gestures.numOpen, 0);
+}
+
 TEST (WindowOnScreen, TheCornerResizesAtTheFixedRatioAndTheNextWindowRemembers)
 {
     Module module;
