@@ -89,6 +89,7 @@ void TwoValueSliderAttachment::endDrag()
     draggedAttachment().setValueAsPartOfGesture (draggedValue());
     draggedAttachment().endGesture();
     thumbBeingDragged = Thumb::none;
+    showParameters();
 }
 
 float TwoValueSliderAttachment::draggedValue() const

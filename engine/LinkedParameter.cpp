@@ -82,6 +82,17 @@ void LinkedParameter::forgetEchoes()
         expected = noEcho;
 }
 
+bool LinkedParameter::isBeingEdited() const
+{
+    return inGesture || isRecent (lastGestureMs);
+}
+
+void LinkedParameter::parameterGestureChanged (int, bool isStarting)
+{
+    lastGestureMs = juce::Time::getMillisecondCounter();
+    inGesture = isStarting;
+}
+
 void LinkedParameter::parameterValueChanged (int, float newNormalisedValue)
 {
     // Everyone is hearing a value now, so an older correction needs no word. Clearing before comparing means that a

@@ -28,6 +28,9 @@ public:
     /** Makes the next change count as a real one, whatever its value. */
     void forgetEchoes();
 
+    /** True during a gesture, and afterwards for as long as the host may still hand back its steps. */
+    bool isBeingEdited() const;
+
 private:
     struct Echo
     {
@@ -37,7 +40,7 @@ private:
 
     bool takeEcho (float value);
     void parameterValueChanged (int, float newNormalisedValue) override;
-    void parameterGestureChanged (int, bool) override {}
+    void parameterGestureChanged (int, bool isStarting) override;
 
     static constexpr Echo noEcho { std::numeric_limits<float>::infinity(), 0 };
     static_assert (std::atomic<Echo>::is_always_lock_free);
@@ -46,6 +49,8 @@ private:
     std::atomic<float>& rawValue;
     std::atomic<bool> unannounced { false };
     std::atomic<float> valueBeforeChange;
+    std::atomic<bool> inGesture { false };
+    std::atomic<juce::uint32> lastGestureMs { 0 };
 
     /** The latest announcements, with room for all that are made while the echo of one may still come. */
     std::array<std::atomic<Echo>, 32> expectedEchoes;

@@ -8,6 +8,10 @@ ThresholdPair::ThresholdPair (juce::AudioProcessorValueTreeState& state, const j
 
 void ThresholdPair::update (LinkedParameter& changed)
 {
+    // The pointer may well come back to a value that was announced before the drag.
+    if (isBeingDragged())
+        changed.forgetEchoes();
+
     // A late echo of an earlier push must not throw back the threshold that is still being moved.
     const bool changedWins = ! changed.undoEcho();
     const bool bottomWins = (&changed == &bottom) == changedWins;
@@ -27,4 +31,15 @@ void ThresholdPair::update (LinkedParameter& changed)
         top.correct (bottomValue + minGap);
     else
         bottom.correct (topValue - minGap);
+}
+
+void ThresholdPair::announceCorrections()
+{
+    // The editor reports its own pushes. Ours come from the earlier steps that the host hands back, and the later steps
+    // will put them right, unless the host is told of them and hands those back last.
+    if (isBeingDragged())
+        return;
+
+    bottom.announceCorrection();
+    top.announceCorrection();
 }

@@ -19,5 +19,10 @@ struct ThresholdPair
     /** The threshold that has changed wins, and pushes the other out of its way. Any thread may call this. */
     void update (LinkedParameter& changed);
 
+    /** Tells the host and the editor of what update() has corrected. This belongs to the message thread. */
+    void announceCorrections();
+
+    bool isBeingDragged() const { return bottom.isBeingEdited() || top.isBeingEdited(); }
+
     LinkedParameter bottom, top;
 };

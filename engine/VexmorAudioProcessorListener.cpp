@@ -53,6 +53,8 @@ void VexmorAudioProcessor::updateSoloStates (const Band& changed)
 void VexmorAudioProcessor::timerCallback()
 {
     for (auto& band : bands)
-        for (auto* linked : { &band.thresholds.bottom, &band.thresholds.top, &band.solo })
-            linked->announceCorrection();
+    {
+        band.thresholds.announceCorrections();
+        band.solo.announceCorrection();
+    }
 }

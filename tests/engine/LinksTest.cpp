@@ -98,6 +98,23 @@ TEST (ThresholdLink, AMoveASecondLaterIsNoEchoWhateverItsValue)
     plugin.expectValues ({ { bottom, 0.7f }, { top, 0.705f } });
 }
 
+TEST (ThresholdLink, DuringADragNoMoveIsAnEchoAndCorrectionsWaitUntilItHasSettled)
+{
+    Plugin plugin (Settings { { bottom, 0.6f } });
+    ASSERT_TRUE (waitUntil ([&] { return plugin.hostIsUpToDate(); }));
+
+    plugin.parameter (top).beginChangeGesture();
+    plugin.set ({ { top, 0.8f }, { top, 0.605f } });
+    plugin.expectValues ({ { top, 0.605f } });
+
+    plugin.set (bottom, 0.7f);
+    runMessageLoop (100);
+    EXPECT_FALSE (plugin.hostIsUpToDate());
+
+    plugin.parameter (top).endChangeGesture();
+    EXPECT_TRUE (waitUntil ([&] { return plugin.hostIsUpToDate(); }));
+}
+
 TEST (Solo, TheLastOneSwitchedOnIsTheOnlyOne)
 {
     Plugin plugin ({ { "soloLow", 1.0f }, { "soloMid", 1.0f } });
