@@ -51,6 +51,7 @@ VexmorAudioProcessorEditor::VexmorAudioProcessorEditor (VexmorAudioProcessor& ow
     setUpCredits();
     addChildren();
     refuseKeyboardFocus (*this);
+    addMouseListener (this, true);
 
     configureSettings (JucePlugin_Name);
     const int width = readStoredWidth();

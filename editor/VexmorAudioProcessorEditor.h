@@ -4,6 +4,7 @@
 #include "editor/PrePostToggleLook.h"
 #include "editor/QFxLD.h"
 #include "editor/ThresholdSlider.h"
+#include "kit/HostKeyboard.h"
 #include "kit/PresetSelector.h"
 
 /** The plug-in's window. It keeps a fixed shape, scales everything with its size, and remembers its width for the next
@@ -20,6 +21,9 @@ public:
     void timerCallback() override;
 
 private:
+    void parentHierarchyChanged() override { QF::leaveKeysToHost (*this); }
+    void mouseDown (const juce::MouseEvent&) override { QF::leaveKeysToHost (*this); }
+
     void setUpKnobs();
     void setUpHeader();
     void setUpToggle();

@@ -5,6 +5,7 @@
 #include "kit/DataFolders.h"
 #include "kit/FitText.h"
 #include "kit/Geometry.h"
+#include "kit/HostKeyboard.h"
 #include "kit/PresetListing.h"
 #include "resources/drawings/arrow.h"
 
@@ -92,11 +93,18 @@ void PresetSelector::PresetBox::showPopup()
 {
     onOpening();
 
-    // A menu gets its keys through the window beneath it, which has no focus unless one of its components wants it.
-    if (auto* window = getPeer())
-        window->grabFocus();
-
+    // A menu gets its keys through the window beneath it.
+    borrowKeysFromHost (*this);
     ComboBox::showPopup();
+
+    const auto menuClosed = [] (int, PresetBox* box)
+    {
+        if (box != nullptr)
+            leaveKeysToHost (*box);
+    };
+
+    juce::ModalComponentManager::getInstance()->attachCallback (
+        getCurrentlyModalComponent(), juce::ModalCallbackFunction::forComponent (+menuClosed, this));
 }
 
 void PresetSelector::refreshPresetList()

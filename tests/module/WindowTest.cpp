@@ -111,6 +111,36 @@ TEST (WindowOnScreen, NoKeyChangesOrOpensAnythingWhateverWasClickedLast)
     }
 }
 
+TEST (WindowOnScreen, KeysReachTheHostAfterAClickAndAfterTheMenu)
+{
+    struct Keys final : juce::KeyListener
+    {
+        bool keyPressed (const juce::KeyPress& key, juce::Component*) override
+        {
+            typed += key.getTextCharacter();
+            return true;
+        }
+
+        juce::String typed;
+    } host;
+
+    Module module;
+    Window window (module);
+    window.frame.addKeyListener (&host);
+    const int numWindows = numWindowsOnScreen();
+
+    window.click ({ 566, 275 });
+    Window::xdotool ("key a");
+
+    window.click (presetBox);
+    ASSERT_TRUE (waitUntil ([&] { return numWindowsOnScreen() > numWindows; }));
+    Window::xdotool ("key Escape");
+    ASSERT_TRUE (waitUntil ([&] { return numWindowsOnScreen() == numWindows; }));
+    Window::xdotool ("key b");
+
+    EXPECT_TRUE (waitUntil ([&] { return host.typed == "ab"; })) << host.typed;
+}
+
 TEST (WindowOnScreen, TheMenuShowsTheFolderAsItIsAndItAndTheMessagesTakeKeys)
 {
     writeFile (presetFile ("User/Drums.qfpreset"), "<xmlToSave mix='0.25'/>");
